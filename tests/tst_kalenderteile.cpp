@@ -1,68 +1,237 @@
 // SPDX-FileCopyrightText: 2026 Das Gedenkbuch-Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The parts of the publication that need no server: multistatus answers as servers really send
-// them, the .netrc, and which addresses may be used.
+// The publication without a server: multistatus answers as servers really send them, which hrefs
+// count, the plan, and its conversation with a server that replays recorded answers.
+#include "caldav/abgleich.h"
 #include "caldav/adresse.h"
 #include "caldav/multistatus.h"
 #include "caldav/netrc.h"
-#include "caldav/termin.h"
+#include "caldav/plan.h"
+#include "caldav/sammlung.h"
+#include "termin/jahrestermin.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QUrl sammlung("http://127.0.0.1:5232/anna/gb/");
+
+// A server's side of a conversation: for each request the answer "status [etag] [body]". What it
+// heard is kept as "VERB path condition".
+struct Aufnahme : caldav::Transport {
+    QList<caldav::Antwort> antworten;
+    QStringList gehoert;
+
+    caldav::Antwort senden(const caldav::Anfrage& a) override
+    {
+        QString bedingung;
+        for (const auto& [name, wert] : a.kopf) {
+            if (name.startsWith("If-"))
+                bedingung = u' ' + QString::fromLatin1(name + ": " + wert);
+        }
+        gehoert << QString::fromLatin1(a.verb) + u' ' + a.url.path() + bedingung;
+        if (antworten.isEmpty())
+            return {500};
+        caldav::Antwort antwort = antworten.takeFirst();
+        if (a.empfang)
+            antwort.abgebrochen = !a.empfang(std::exchange(antwort.inhalt, {}));
+        return antwort;
+    }
+};
+
+// The entries of these names, one a day in March; "Anna+1" is a second entry named "Anna".
+QList<core::Eintrag> eintraege(const QStringList& namen)
+{
+    QList<core::Eintrag> liste;
+    for (const QString& name : namen)
+        liste.append({liste.size() + 1, name.section(u'+', 0, 0), qint16(liste.size() + 1), 3, 1980, {}});
+    return liste;
+}
+
+// What a server holds, described as "name|what": "=Anna" our event of Anna as written, "~Anna" with
+// its title changed elsewhere, "+Anna" with an occurrence changed on a phone, "-Anna" without our
+// fingerprint, "#7" the earlier form of record 7, "fremd" another program's event.
+caldav::Vorhanden vorhanden(const QString& beschreibung)
+{
+    const QString name = beschreibung.section(u'|', 0, 0), was = beschreibung.section(u'|', 1);
+    QByteArray inhalt = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:fremd@example.org\r\nSUMMARY:x\r\nEND:VEVENT\r\n"
+                        "END:VCALENDAR\r\n";
+    if (was.startsWith(u'#'))
+        inhalt.replace("fremd@example.org", "eintrag-" + was.mid(1).toLatin1() + "@gedenkbuch");
+    if (QString("=~+-").contains(was.front())) {
+        const caldav::Soll s = caldav::sollTermine(eintraege({was.mid(1)}), {3, {}}).constFirst();
+        inhalt = s.inhalt;
+        if (was.startsWith(u'~'))
+            inhalt.replace("SUMMARY:", "SUMMARY:Frau ");
+        if (was.startsWith(u'-'))
+            inhalt.replace("X-GEDENKBUCH-INHALT", "X-ANDERES");
+        if (was.startsWith(u'+'))
+            inhalt.replace("END:VCALENDAR",
+                           "BEGIN:VEVENT\r\nUID:" + s.kennung.uid().toUtf8()
+                               + "\r\nRECURRENCE-ID;VALUE=DATE:20270301\r\nDTSTART;VALUE=DATE:"
+                                 "20270302\r\nSUMMARY:Feier\r\nEND:VEVENT\r\nEND:VCALENDAR");
+    }
+    const auto gelesen = termin::lesen(inhalt);
+    return {sammlung.resolved(QUrl(name)), QByteArray("\"" + name.toLatin1() + "\""), gelesen->uid, gelesen->kern,
+            gelesen->unberuehrt};
+}
+
+// A step as "Art resource", the resources of our entries named as their entry: "Anlegen Anna",
+// "Anlegen Anna.1" for the first alternative name, "Ersetzen Anna!" for one changed elsewhere.
+QStringList schritte(const caldav::Plan& plan, const QList<caldav::Soll>& soll)
+{
+    QHash<QString, QString> namen;
+    for (const caldav::Soll& s : soll) {
+        for (int n = 0; n < 3; ++n)
+            namen.insert(s.kennung.ressource(n), n ? s.eintrag + u'.' + QString::number(n) : s.eintrag);
+    }
+    QStringList text;
+    for (const caldav::Schritt& s : plan.schritte) {
+        const QString name = s.url.path().section(u'/', -1);
+        static const char* const arten[] = {"Anlegen", "Ersetzen", "Entfernen"};
+        text << QString::fromLatin1(arten[int(s.art)]) + u' ' + namen.value(name, name)
+                + (s.anderswoGeaendert ? "!" : "");
+    }
+    return text;
+}
+
+} // namespace
 
 class TestKalenderteile : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each resource as "path status etag type owner": K a calendar with its components, S another
-    // collection; the owner of its event is our entry's number, "fremd", or "-" without an event.
+    // Each resource as "href status etag type"; K a calendar with its components, S another
+    // collection; fed to the reader in pieces of 7 bytes, as a slow server sends it.
     void multistatus_data()
     {
-        // clang-format off
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("basis");
         QTest::addColumn<QStringList>("erwartet");
-        QTest::newRow("Radicale, Kalender") << "radicale-kalender.xml" << "http://127.0.0.1:5232/anna/gb/"
-                                            << QStringList{"/anna/gb/ 200 \"47aecc0e2376 K:VEVENT -"};
-        QTest::newRow("Radicale, maskierte Adresse") << "radicale-termine.xml" << "http://127.0.0.1:5232/anna/gb/"
-            << QStringList{"/anna/gb/Gebürtstag Anna.ics 200 \"6cff14d57e4c - fremd",
-                           "/anna/gb/gedenkbuch-eintrag-1.ics 200 \"585703aa9c3d - 1"};
-        QTest::newRow("404 in der 207") << "radicale-fehlt.xml" << "http://127.0.0.1:5232/anna/gb/"
-            << QStringList{"/anna/gb/weg.ics 404  - -", "/anna/gb/Gebürtstag Anna.ics 200 \"6cff14d57e4c - fremd"};
+        // clang-format off
+        QTest::newRow("Radicale, Kalender") << "radicale-kalender.xml"
+                                            << QStringList{"/anna/gb/ 200 \"47aecc0e2376 K:VEVENT"};
+        QTest::newRow("Radicale, maskierte Adresse") << "radicale-termine.xml"
+            << QStringList{"/anna/gb/Geb%C3%BCrtstag%20Anna.ics 200 \"6cff14d57e4c -",
+                           "/anna/gb/gedenkbuch-eintrag-1.ics 200 \"585703aa9c3d -"};
+        QTest::newRow("404 in der 207") << "radicale-fehlt.xml"
+            << QStringList{"/anna/gb/weg.ics 404  -", "/anna/gb/Geb%C3%BCrtstag%20Anna.ics 200 \"6cff14d57e4c -"};
         const QString sabre = "/remote.php/dav/calendars/anna/gedenkbuch/";
-        QTest::newRow("d: und cal:, unsere UID ohne Fingerabdruck") << "sabre-termine.xml" << "https://k.example/dav/"
-            << QStringList{sabre + "gedenkbuch-eintrag-7.ics 200 \"9f3b1c0d2e4a - 7",
-                           sabre + "Feier übermorgen@familie.ics 200 \"77aa01\" - fremd"};
-        QTest::newRow("nennt sich selbst, fremder Namensraum")
-            << "icloud-selbst.xml" << "https://kalender.example:8443/1/"
-            << QStringList{"/12345/calendars/gedenkbuch/ 200 \"HwoQEgwAAAh4 - -",
-                           "/12345/calendars/gedenkbuch/gedenkbuch-eintrag-3.ics 200 \"C=12@U=0f1e\" - 3"};
+        QTest::newRow("d: und cal:") << "sabre-termine.xml"
+            << QStringList{sabre + "gedenkbuch-eintrag-7.ics 200 \"9f3b1c0d2e4a -",
+                           sabre + "Feier%20%C3%BCbermorgen%40familie.ics 200 \"77aa01\" -"};
+        QTest::newRow("nennt sich selbst, fremder Namensraum") << "icloud-selbst.xml"
+            << QStringList{"https://kalender.example:8443/12345/calendars/gedenkbuch/ 200 \"HwoQEgwAAAh4 -",
+                           "/12345/calendars/gedenkbuch/gedenkbuch-eintrag-3.ics 200 \"C=12@U=0f1e\" -"};
         // clang-format on
     }
 
     void multistatus()
     {
         QFETCH(QString, datei);
-        QFETCH(QString, basis);
         QFETCH(QStringList, erwartet);
         QFile f(QStringLiteral(GEDENKBUCH_BEISPIELE "/caldav/") + datei);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const auto ressourcen = caldav::multistatusLesen(f.readAll(), QUrl(basis));
-        QVERIFY(ressourcen);
         QStringList gelesen;
-        for (const caldav::Ressource& r : *ressourcen) {
-            const auto unser = caldav::eigenerTermin(r.kalenderdaten);
-            const QString eigner = unser ? QString::number(unser->id) : r.kalenderdaten.isEmpty() ? "-" : "fremd";
-            gelesen << QStringList{r.pfad(), QString::number(r.status), QString::fromUtf8(r.etag.left(13)),
+        caldav::Multistatusleser leser([&](caldav::Ressource&& r) {
+            gelesen << QStringList{r.href, QString::number(r.status), QString::fromUtf8(r.etag.left(13)),
                                    r.kalender       ? "K:" + r.komponenten.join(u',')
                                        : r.sammlung ? "S"
-                                                    : "-",
-                                   eigner}
+                                                    : "-"}
                            .join(u' ');
-            QCOMPARE(r.url.host(), QUrl(basis).host());
-        }
+        });
+        const QByteArray text = f.readAll();
+        for (qsizetype i = 0; i < text.size(); i += 7)
+            QVERIFY(leser.hinzufuegen(QByteArrayView(text).sliced(i, std::min<qsizetype>(7, text.size() - i))));
+        QVERIFY(leser.vollstaendig());
         QCOMPARE(gelesen, erwartet);
+    }
+
+    // Only an href directly inside the collection names a resource; a request goes nowhere else.
+    void innerhalb_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("erwartet"); // the resource's path, empty for none
+        QTest::newRow("relativ") << "a.ics"
+                                 << "/anna/gb/a.ics";
+        QTest::newRow("maskiert, absolut") << "http://127.0.0.1:5232/anna/gb/Geb%C3%BCrtstag%20A.ics"
+                                           << "/anna/gb/Gebürtstag A.ics";
+        QTest::newRow("Ordner darüber") << "../other/a.ics"
+                                        << "";
+        QTest::newRow("Wurzel") << "/"
+                                << "";
+        QTest::newRow("maskierte Punkte") << "/anna/gb/%2e%2e/x.ics"
+                                          << "";
+        QTest::newRow("Punkte im Pfad") << "/anna/gb/./a.ics"
+                                        << "";
+        QTest::newRow("maskierter Schrägstrich") << "/anna/gb/a%2Fb.ics"
+                                                 << "";
+        QTest::newRow("tiefer") << "/anna/gb/sub/a.ics"
+                                << "";
+        QTest::newRow("anderer Port") << "http://127.0.0.1:5233/anna/gb/a.ics"
+                                      << "";
+        QTest::newRow("https") << "https://127.0.0.1:5232/anna/gb/a.ics"
+                               << "";
+        QTest::newRow("Zeilenumbruch") << "/anna/gb/a%0A.ics"
+                                       << "";
+        QTest::newRow("die Sammlung") << "/anna/gb/"
+                                      << "";
+    }
+
+    void innerhalb()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, erwartet);
+        const auto url = caldav::innerhalb(sammlung, href);
+        QCOMPARE(url ? url->path(QUrl::FullyDecoded) : QString(), erwartet);
+    }
+
+    // Plain http only to this computer; "localhost" only as what it resolves to.
+    void adresse_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("localhost"); // what the resolver gives for it
+        QTest::addColumn<int>("art");           // -1: allowed
+        const int http = int(caldav::Fehler::Art::Unverschluesselt);
+        QTest::newRow("http, 127.8.9.10") << "http://127.8.9.10/anna/gb/"
+                                          << "" << -1;
+        QTest::newRow("http, ::1") << "http://[::1]:5232/anna/gb/"
+                                   << "" << -1;
+        QTest::newRow("http, localhost") << "http://LocalHost/anna/gb/"
+                                         << "127.0.0.1 ::1" << -1;
+        QTest::newRow("http, localhost umgebogen") << "http://localhost/anna/gb/"
+                                                   << "127.0.0.1 192.0.2.7" << http;
+        QTest::newRow("http, anderer Rechner") << "http://kalender.example/anna/gb/"
+                                               << "" << http;
+        QTest::newRow("http, localhost als Vorsilbe") << "http://localhost.kalender.example/gb/"
+                                                      << "127.0.0.1" << http;
+        QTest::newRow("Kennwort in der Adresse") << "https://anna:geheim@kalender.example/anna/gb/"
+                                                 << "" << int(caldav::Fehler::Art::KennwortInAdresse);
+        QTest::newRow("keine Adresse") << "kalender.example/%zz"
+                                       << "" << int(caldav::Fehler::Art::KeineAdresse);
+    }
+
+    void adresse()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, localhost);
+        QFETCH(int, art);
+        const auto fehler = caldav::adressfehler(url, [&](const QString&) {
+            QList<QHostAddress> adressen;
+            for (const QString& a : localhost.split(u' ', Qt::SkipEmptyParts))
+                adressen << QHostAddress(a);
+            return adressen;
+        });
+        QCOMPARE(fehler ? int(fehler->art) : -1, art);
+        if (fehler)
+            QVERIFY(!fehler->ort.contains("geheim")
+                    && (art == int(caldav::Fehler::Art::KennwortInAdresse) || fehler->ort == url));
     }
 
     // The entry for k.example as "login:password", or "-" for none.
@@ -85,8 +254,6 @@ private slots:
         QTest::newRow("login aus der Adresse")
             << QByteArray("machine k.example login bert password b1 machine k.example login anna password a1") << "anna"
             << "anna:a1";
-        QTest::newRow("default") << QByteArray("machine b.example login x password y default login g password o") << ""
-                                 << "g:o";
         QTest::newRow("keiner") << QByteArray("machine b.example login x password y") << "" << "-";
         // clang-format on
     }
@@ -100,26 +267,204 @@ private slots:
         QCOMPARE(zugang ? zugang->login + u':' + zugang->passwort : QString("-"), erwartet);
     }
 
-    // Plain http only to the loopback address, no password in the address.
-    void adresse_data()
+    // A pipe in place of ~/.netrc would block a plain open for ever.
+    void netrcAlsRohr()
     {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("erlaubt");
-        QTest::newRow("http, 127.8.9.10") << "http://127.8.9.10/anna/gb/" << true;
-        QTest::newRow("http, ::1") << "http://[::1]:5232/anna/gb/" << true;
-        QTest::newRow("http, localhost") << "http://LocalHost/anna/gb/" << true;
-        QTest::newRow("http, anderer Rechner") << "http://kalender.example/anna/gb/" << false;
-        QTest::newRow("http, localhost als Vorsilbe") << "http://localhost.kalender.example/anna/gb/" << false;
-        QTest::newRow("Kennwort in der Adresse") << "https://anna:geheim@kalender.example/anna/gb/" << false;
+        QTemporaryDir heim;
+        QCOMPARE(::mkfifo(QFile::encodeName(heim.filePath(".netrc")).constData(), 0600), 0);
+        const caldav::Netrc netrc = caldav::zugangLesen(heim.path(), "k.example");
+        QVERIFY(std::holds_alternative<caldav::Fehler>(netrc));
+        QCOMPARE(std::get<caldav::Fehler>(netrc).art, caldav::Fehler::Art::NetrcUnlesbar);
     }
 
-    void adresse()
+    // What a run changes: the calendar is a view of the book, and every other resource stays.
+    void planen_data()
     {
-        QFETCH(QString, url);
-        QFETCH(bool, erlaubt);
-        const QString fehler = caldav::adressfehler(QUrl(url));
-        QCOMPARE(fehler.isEmpty(), erlaubt);
-        QVERIFY(!fehler.contains("geheim"));
+        QTest::addColumn<QStringList>("buch");
+        QTest::addColumn<QStringList>("server");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<int>("unveraendert");
+        const QStringList anna{"Anna"};
+        QTest::newRow("leer") << anna << QStringList() << QStringList{"Anlegen Anna"} << 0;
+        QTest::newRow("wie geschrieben") << anna << QStringList{"a.ics|=Anna"} << QStringList() << 1;
+        QTest::newRow("anderswo geändert") << anna << QStringList{"a.ics|~Anna"} << QStringList{"Ersetzen a.ics!"} << 0;
+        QTest::newRow("ein Tag am Telefon geändert")
+            << anna << QStringList{"a.ics|+Anna"} << QStringList{"Ersetzen a.ics!"} << 0;
+        QTest::newRow("ohne Fingerabdruck")
+            << anna << QStringList{"a.ics|-Anna"} << QStringList{"Ersetzen a.ics!"} << 0;
+        QTest::newRow("zweimal dieselbe Adresse")
+            << anna << QStringList{"a.ics|=Anna", "a.ics|=Anna"} << QStringList() << 1;
+        const caldav::Soll anna1 = caldav::sollTermine(eintraege(anna), {}).constFirst();
+        QTest::newRow("zwei derselben UID") << anna << QStringList{"b.ics|=Anna", anna1.kennung.ressource() + "|=Anna"}
+                                            << QStringList{"Entfernen b.ics"} << 1;
+        QTest::newRow("Name besetzt") << anna << QStringList{anna1.kennung.ressource() + "|fremd"}
+                                      << QStringList{"Anlegen Anna.1"} << 0;
+        QTest::newRow("frühere Form, fremde bleiben")
+            << anna << QStringList{"gedenkbuch-eintrag-1.ics|#1", "f.ics|fremd"}
+            << QStringList{"Anlegen Anna", "Entfernen gedenkbuch-eintrag-1.ics"} << 0;
+        QTest::newRow("umbenannt") << QStringList{"Anna Berg"} << QStringList{"a.ics|=Anna"}
+                                   << QStringList{"Anlegen Anna Berg", "Entfernen a.ics"} << 0;
+        QTest::newRow("zwei gleichen Namens")
+            << QStringList{"Anna", "Anna+1"} << QStringList{"a.ics|=Anna"} << QStringList{"Anlegen Anna"} << 1;
+    }
+
+    void planen()
+    {
+        QFETCH(QStringList, buch);
+        QFETCH(QStringList, server);
+        QFETCH(QStringList, erwartet);
+        QFETCH(int, unveraendert);
+        const QList<caldav::Soll> soll = caldav::sollTermine(eintraege(buch), {3, {}});
+        QList<caldav::Vorhanden> da;
+        for (const QString& s : server)
+            da.append(vorhanden(s));
+        const caldav::Plan plan = caldav::planen(sammlung, da, soll);
+        QCOMPARE(schritte(plan, soll), erwartet);
+        QCOMPARE(plan.unveraendert, unveraendert);
+        QSet<QString> uids;
+        for (const caldav::Soll& s : soll)
+            uids.insert(s.kennung.uid());
+        QCOMPARE(uids.size(), soll.size());
+    }
+
+    // The conversation of one step with a server that answers as recorded: "status etag" per
+    // request, and what the client sent.
+    void ausfuehren_data()
+    {
+        QTest::addColumn<QString>("art"); // Ersetzen with the ETag "e1", or Anlegen
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<QStringList>("gehoert");
+        QTest::addColumn<QString>("bericht");
+        const QString put = "PUT /anna/gb/a.ics";
+        QTest::newRow("412, neu gelesen, einmal wiederholt")
+            << "Ersetzen" << QStringList{"412", "200 \"e2\" ~", "412"}
+            << QStringList{put + " If-Match: \"e1\"", "GET /anna/gb/a.ics", put + " If-Match: \"e2\""}
+            << "0 0 fehlgeschlagen";
+        QTest::newRow("412, dann geschrieben")
+            << "Ersetzen" << QStringList{"412", "200 \"e2\" ~", "204"}
+            << QStringList{put + " If-Match: \"e1\"", "GET /anna/gb/a.ics", put + " If-Match: \"e2\""} << "0 1 ok";
+        QTest::newRow("ETag mit Zeilenumbruch")
+            << "Ersetzen\r\nAuthorization: x" << QStringList{"200 \"e2\" ~", "204"}
+            << QStringList{"GET /anna/gb/a.ics", put + " If-Match: \"e2\""} << "0 1 ok";
+        QTest::newRow("207 mit 507") << "Ersetzen" << QStringList{"207 - 507"} << QStringList{put + " If-Match: \"e1\""}
+                                     << "0 0 fehlgeschlagen";
+        QTest::newRow("Name inzwischen besetzt")
+            << "Anlegen" << QStringList{"412", "200 \"f\" fremd", "201"}
+            << QStringList{put + " If-None-Match: *", "GET /anna/gb/a.ics",
+                           "PUT /anna/gb/"
+                               + caldav::sollTermine(eintraege({"Anna"}), {}).constFirst().kennung.ressource(1)
+                               + " If-None-Match: *"}
+            << "1 0 ok";
+    }
+
+    void ausfuehren()
+    {
+        QFETCH(QString, art);
+        QFETCH(QStringList, antworten);
+        QFETCH(QStringList, gehoert);
+        QFETCH(QString, bericht);
+        const QList<caldav::Soll> soll = caldav::sollTermine(eintraege({"Anna", "Bert"}), {});
+        Aufnahme server;
+        for (const QString& a : antworten) {
+            caldav::Antwort antwort{a.section(u' ', 0, 0).toInt()};
+            antwort.etag = a.section(u' ', 1, 1).toLatin1();
+            const QString was = a.section(u' ', 2, 2);
+            if (was == "~")
+                antwort.inhalt = QByteArray(soll[0].inhalt).replace("SUMMARY:", "SUMMARY:Frau ");
+            if (was == "fremd")
+                antwort.inhalt = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:x@y\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+            if (antwort.status == 207)
+                antwort.inhalt = "<multistatus xmlns='DAV:'><response><href>a.ics</href><propstat><prop/>"
+                                 "<status>HTTP/1.1 "
+                    + was.toLatin1() + " X</status></propstat></response></multistatus>";
+            server.antworten << antwort;
+        }
+        // The second entry's event follows, so a failure with the first must not end the run.
+        server.antworten << caldav::Antwort{201};
+        const QByteArray etag = art.startsWith("Ersetzen") ? "\"e1\"" + art.mid(8).toLatin1() : QByteArray();
+        caldav::Plan plan;
+        plan.schritte.append(
+            {art.startsWith("Anlegen") ? caldav::Schritt::Art::Anlegen : caldav::Schritt::Art::Ersetzen,
+             sammlung.resolved(QUrl("a.ics")), caldav::gueltigesEtag(etag), 0, soll[0].kennung.uid(), false, 0});
+        plan.schritte.append({caldav::Schritt::Art::Anlegen, sammlung.resolved(QUrl("b.ics")), {}, 1, {}, false, 0});
+        caldav::Verbindung verbindung(server, sammlung, caldav::Zugang{"anna", "geheim"});
+        caldav::Bericht b;
+        caldav::ausfuehren(verbindung, sammlung, plan, soll, b);
+        QCOMPARE(server.gehoert.mid(0, server.gehoert.size() - 1), gehoert);
+        QCOMPARE(server.gehoert.constLast(), "PUT /anna/gb/b.ics If-None-Match: *");
+        QCOMPARE(QString("%1 %2 %3")
+                     .arg(b.neu - 1)
+                     .arg(b.geaendert)
+                     .arg(b.fehlgeschlagen.isEmpty() ? "ok" : "fehlgeschlagen"),
+                 bericht);
+    }
+
+    // A redirect leads only to the same server: another host gets nothing, the password least.
+    void umleitung_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("gefolgt");
+        QTest::newRow("anderer Server") << "https://andere.example/anna/gb/" << false;
+        QTest::newRow("anderer Port") << "http://127.0.0.1:5233/anna/gb/" << false;
+        QTest::newRow("gleicher Server") << "/dav/anna/gb/" << true;
+    }
+
+    void umleitung()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, gefolgt);
+        Aufnahme server;
+        caldav::Antwort weiter{308};
+        weiter.ziel = ziel.toLatin1();
+        server.antworten << weiter << caldav::Antwort{207};
+        caldav::Verbindung verbindung(server, sammlung, caldav::Zugang{"anna", "geheim"});
+        const caldav::Antwort antwort = verbindung.senden({"PROPFIND", sammlung});
+        QCOMPARE(server.gehoert.size(), gefolgt ? 2 : 1);
+        QCOMPARE(antwort.fehler.has_value(), !gefolgt);
+        if (!gefolgt)
+            QCOMPARE(antwort.fehler->art, caldav::Fehler::Art::UmleitungAnderswohin);
+    }
+
+    // The alarm rings at 09:00 local time on the day, also on days the clocks change, by RFC 5545
+    // read on its own: a trigger related to the end counts from the end, days of a duration are
+    // nominal days and keep the local time, hours are exact.
+    void alarmAmUmstellungstag_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<int>("vorlauf");
+        QTest::newRow("Berlin, Sommerzeit") << QByteArray("Europe/Berlin") << QDate(2031, 3, 30) << 0;
+        QTest::newRow("Berlin, Winterzeit, 2 Tage") << QByteArray("Europe/Berlin") << QDate(2031, 10, 28) << 2;
+        QTest::newRow("New York, Winterzeit") << QByteArray("America/New_York") << QDate(2031, 11, 2) << 0;
+        QTest::newRow("New York, Sommerzeit, 1 Tag") << QByteArray("America/New_York") << QDate(2031, 3, 10) << 1;
+    }
+
+    void alarmAmUmstellungstag()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, tag);
+        QFETCH(int, vorlauf);
+        const QTimeZone ort(zone);
+        QVERIFY(ort.isValid());
+        const core::Eintrag e{1, "Anna", qint16(tag.day()), qint16(tag.month()), {}, {}};
+        const QString text
+            = QString::fromUtf8(termin::kalenderobjekt(termin::jahrestermin(e, "u", tag, {}, vorlauf)).inhalt)
+                  .replace("\r\n ", "");
+        const auto datum = [&](const char* name) {
+            const auto t = QRegularExpression(QString("\r\n%1;VALUE=DATE:(\\d{8})\r\n").arg(name)).match(text);
+            return QDateTime(QDate::fromString(t.captured(1), "yyyyMMdd"), QTime(0, 0), ort); // local midnight
+        };
+        const auto t = QRegularExpression("\r\nTRIGGER(;RELATED=(START|END))?:([+-])?P(?:(\\d+)W)?(?:(\\d+)D)?"
+                                          "(?:T(?:(\\d+)H)?(?:(\\d+)M)?(?:(\\d+)S)?)?\r\n")
+                           .match(text);
+        QVERIFY2(t.hasMatch(), qPrintable(text));
+        const int vorzeichen = t.captured(3) == "-" ? -1 : 1;
+        const QDateTime bezug = datum(t.captured(2) == "END" ? "DTEND" : "DTSTART");
+        const QDateTime klingelt = bezug.addDays(vorzeichen * (7 * t.captured(4).toInt() + t.captured(5).toInt()))
+                                       .addSecs(vorzeichen
+                                                * (3600 * t.captured(6).toLongLong() + 60 * t.captured(7).toLongLong()
+                                                   + t.captured(8).toLongLong()));
+        QCOMPARE(klingelt, QDateTime(tag.addDays(-vorlauf), QTime(9, 0), ort));
     }
 };
 
